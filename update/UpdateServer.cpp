@@ -11,8 +11,7 @@ constexpr char kDefaultBaseUrl[] = "http://VantroUpdate:vantrob2026@update.vantr
 } // namespace
 
 UpdateServer UpdateServer::configured() {
-    const QSettings settings(QLatin1String(SettingsStore::kOrganization),
-                             QLatin1String(SettingsStore::kApplication));
+    const QSettings settings(SettingsStore::kOrganization, SettingsStore::kApplication);
     const QString stored = settings.value(QStringLiteral("Update/ServerUrl")).toString().trimmed();
     return {stored.isEmpty() ? QLatin1String(kDefaultBaseUrl) : stored};
 }
