@@ -13,7 +13,8 @@ constexpr char kDefaultBaseUrl[] = "http://VantroUpdate:vantrob2026@update.vantr
 UpdateServer UpdateServer::configured() {
     const QSettings settings(SettingsStore::kOrganization, SettingsStore::kApplication);
     const QString stored = settings.value(QStringLiteral("Update/ServerUrl")).toString().trimmed();
-    return {stored.isEmpty() ? QLatin1String(kDefaultBaseUrl) : stored};
+    return {stored.isEmpty() ? QLatin1String(kDefaultBaseUrl) : stored,
+            settings.value(QStringLiteral("Update/CertificateAuthorities")).toString().trimmed()};
 }
 
 QString UpdateServer::file(const char* path) const {
